@@ -1,0 +1,20 @@
+// Showing a position on a board that has been laid out.
+#pragma once
+
+#include "board/display/Layout.h"
+#include "board/position/Position.h"
+
+#include <optional>
+
+namespace tarvelo {
+
+void redraw(DisplayTree& tree, const Layout& layout, const Position& position,
+            std::optional<Move> highlight);
+
+// Shows the two highlight boxes on a move's squares, or hides them.
+void showHighlight(DisplayTree& tree, std::optional<Move> highlight);
+
+// Shows a piece clip or a box on the marker of a square.
+void showOnSquare(DisplayTree& tree, std::string_view name, Square square);
+
+} // namespace tarvelo
