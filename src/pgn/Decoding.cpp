@@ -1,0 +1,89 @@
+#include "pgn/Decoding.h"
+
+#include "pgn/Characters.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace tarvelo {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F.
+constexpr std::u16string_view windowsExtras =
+    u"€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ";
+static_assert(windowsExtras.size() == 32);
+
+// The length of the UTF-8 sequence at the front of a text, or 0 if it is not a valid one.
+std::size_t sequenceLength(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(charAt(text, i)); };
+    const std::size_t length = std::countl_one(byte(0));
+    if (length == 0)
+        return 1;
+    if (length == 1 || length > 4)
+        return 0;
+
+    char32_t code = byte(0) & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (std::countl_one(byte(i)) != 1)
+            return 0;
+        code = code << 6 | (byte(i) & 0x3FU);
+    }
+    constexpr std::array<char32_t, 5> least{0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= least[length] && code <= 0x10FFFF && !surrogate ? length : 0;
+}
+
+bool startsWithEightAscii(std::string_view text) {
+    std::uint64_t eight = 0;
+    if (text.size() < sizeof eight)
+        return false;
+    std::memcpy(&eight, text.data(), sizeof eight);
+    return (eight & 0x8080808080808080) == 0;
+}
+
+std::size_t validLength(std::string_view text) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t length = startsWithEightAscii(rest) ? 8 : sequenceLength(rest);
+        if (length == 0)
+            break;
+        rest.remove_prefix(length);
+    }
+    return text.size() - rest.size();
+}
+
+void appendWindows1252(std::string& text, unsigned char byte) {
+    const unsigned code = byte < 0xA0 ? windowsExtras[byte - 0x80] : byte;
+    const auto append = [&text](unsigned bits) { text += static_cast<char>(bits); };
+    if (code < 0x800) {
+        append(0xC0 | code >> 6);
+    } else {
+        append(0xE0 | code >> 12);
+        append(0x80 | (code >> 6 & 0x3F));
+    }
+    append(0x80 | (code & 0x3F));
+}
+
+} // namespace
+
+std::string decodeText(std::string bytes) {
+    if (bytes.starts_with(byteOrderMark))
+        bytes.erase(0, byteOrderMark.size());
+    if (validLength(bytes) == bytes.size())
+        return bytes;
+
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 16);
+    for (std::string_view rest = bytes; !rest.empty();) {
+        text += take(rest, validLength(rest));
+        if (!rest.empty())
+            appendWindows1252(text, take(rest, 1).front());
+    }
+    return text;
+}
+
+} // namespace tarvelo

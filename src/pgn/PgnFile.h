@@ -1,0 +1,31 @@
+// A whole PGN file in memory. Its text is held once; records and move rows point into it.
+#pragma once
+
+#include "pgn/GameRecord.h"
+#include "pgn/TagReader.h"
+#include "shared/MoveRow.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+class PgnFile {
+public:
+    explicit PgnFile(std::string bytes);
+    PgnFile(const PgnFile&) = delete;
+    PgnFile& operator=(const PgnFile&) = delete;
+
+    // One at least, even for an empty file.
+    [[nodiscard]] std::size_t gameCount() const { return games_.size(); }
+
+    // Games are indexed from 0.
+    [[nodiscard]] GameRecord record(std::size_t game) const;
+    [[nodiscard]] std::vector<MoveRow> moves(std::size_t game) const;
+
+private:
+    std::string text_;
+    std::vector<GameText> games_;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,107 @@
+#include "pgn/TagReader.h"
+
+#include "pgn/Characters.h"
+
+#include <algorithm>
+
+namespace tarvelo {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool followsEmptyLine(std::string_view before) {
+    const std::string_view gap = before.substr(trimmedBack(before).size());
+    const auto lineBreaks = std::max(std::ranges::count(gap, '\n'), std::ranges::count(gap, '\r'));
+    return lineBreaks >= 2 && isLineBreak(gap.back());
+}
+
+// A comment that lacks its "}" would swallow the games behind it, but for this.
+bool breaksComment(std::string_view text, std::size_t at) {
+    return text.substr(at).starts_with("[Event \"") && followsEmptyLine(text.substr(0, at));
+}
+
+std::size_t commentLength(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '}')
+            return at + 1;
+        if (text[at] == '[' && breaksComment(text, at))
+            return at;
+    }
+    return text.size();
+}
+
+// Files that were joined without a line break have the next tag right behind a result.
+bool opensTag(std::string_view text, std::size_t bracket) {
+    return bracket == 0 || isSpace(text[bracket - 1]) || startsWithTag(text.substr(bracket));
+}
+
+// Most of a file is movetext, so this leaps from bracket to bracket with the library's search.
+std::size_t movetextLength(std::string_view text) {
+    std::size_t at = 0;
+    std::size_t bracket = text.find('[');
+    while (bracket != npos) {
+        const std::size_t brace = text.substr(0, bracket).find('{', at);
+        if (brace == npos && opensTag(text, bracket))
+            return bracket;
+        at = brace == npos ? bracket + 1 : brace + commentLength(text.substr(brace));
+        if (at > bracket)
+            bracket = text.find('[', at);
+    }
+    return text.size();
+}
+
+// Stricter than the movetext parser: a stray word between two tags must not pass for a move.
+bool looksLikeAMove(std::string_view word) {
+    if (word.starts_with("O-O"))
+        return true;
+    const std::size_t start = isOneOf("KQRBN", word[0]) ? 1 : 0;
+    const std::size_t end =
+        skipWhile(word, start, [](char c) { return isOneOf("abcdefgh12345678x", c); });
+    return end - start >= 2 && end <= 6 && isLetter(word[end - 2]) && isDigit(word[end - 1]);
+}
+
+bool startsMovetext(std::string_view word, bool afterATag) {
+    // An unclosed comment has swallowed the moves. The game must not join the next for lack of
+    // them.
+    if (word[0] == '{')
+        return afterATag && !word.ends_with('}');
+    return isDigit(word[0]) || word == "*" || (afterATag && looksLikeAMove(word));
+}
+
+std::size_t wordLength(std::string_view text) {
+    return skipWhile(text, 1, [](char c) { return !isSpace(c) && c != '{'; });
+}
+
+GameText takeGame(std::string_view& text) {
+    std::string_view rest = text;
+    for (bool afterATag = false; takeNextTag(rest, afterATag);)
+        afterATag = true;
+    const std::string_view tags = take(text, text.size() - rest.size());
+    return {tags, take(text, movetextLength(text))};
+}
+
+} // namespace
+
+std::vector<GameText> splitIntoGames(std::string_view text) {
+    std::vector games{takeGame(text)};
+    while (!text.empty())
+        games.push_back(takeGame(text));
+    return games;
+}
+
+std::optional<TagPair> takeNextTag(std::string_view& text, bool afterATag) {
+    while (true) {
+        text.remove_prefix(skipWhile(text, 0, isSpace));
+        if (text.empty())
+            return std::nullopt;
+        if (text[0] == '[')
+            return takeTag(text);
+
+        const std::size_t length = text[0] == '{' ? commentLength(text) : wordLength(text);
+        if (startsMovetext(text.substr(0, length), afterATag))
+            return std::nullopt;
+        text.remove_prefix(length);
+    }
+}
+
+} // namespace tarvelo

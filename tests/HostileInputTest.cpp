@@ -1,0 +1,59 @@
+// Files that are large in one way only. Work that grew faster than the input would not end here.
+#include "Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace tarvelo {
+namespace {
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    while (times-- > 0)
+        all += text;
+    return all;
+}
+
+std::string traceOf(std::string bytes) {
+    std::ostringstream out;
+    writeTrace(out, PgnFile(std::move(bytes)));
+    return std::move(out).str();
+}
+
+constexpr auto soundGame = "\n\n[Event \"sound\"]\n\n1. h4 *";
+
+void expectTheNextGameSurvives(const std::string& damage) {
+    EXPECT_TRUE(traceOf(damage + soundGame)
+                    .ends_with("Event: sound\n"
+                               "h2h4 rnbqkbnr/pppppppp/8/8/7P/8/PPPPPPP1/RNBQKBNR b KQkq h3 0 1\n"))
+        << damage.substr(0, 20);
+}
+
+TEST(HostileInput, AMillionOfAnything) {
+    for (const char* start : {"", "1. e4 ", "[Event \""})
+        for (const char* piece : {"(", "{", "[", "\"", "\" ", "!", ".", "+", "1", "\xE9", "{[}",
+                                  "{a}", " \n", "x[", "{\n[Event \""})
+            expectTheNextGameSurvives(start + repeated(piece, 1'000'000));
+}
+
+TEST(HostileInput, AHundredMegabytesInOneToken) {
+    expectTheNextGameSurvives("1. " + repeated(std::string(1000, 'e'), 100'000));
+}
+
+TEST(HostileInput, BinaryNoise) {
+    std::string noise(4'000'000, '\0');
+    std::ranges::generate(noise, [random = std::mt19937()]() mutable { return random(); });
+    expectTheNextGameSurvives(noise + "\n\n*");
+}
+
+TEST(HostileInput, AGameOfAHundredThousandMoves) {
+    EXPECT_TRUE(traceOf("1. " + repeated("Nf3 Nf6 Ng1 Ng8 ", 50'000))
+                    .ends_with("f6g8 rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 200000 "
+                               "100001\n"));
+}
+
+} // namespace
+} // namespace tarvelo
