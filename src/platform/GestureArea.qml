@@ -1,0 +1,31 @@
+// An item that reports swipes and rotations. On a desktop the mouse, the arrow keys and R stand in.
+import QtQuick
+import Tarvelo
+
+Item {
+    readonly property Gestures gestures: Gestures {}
+
+    DragHandler {
+        target: null
+        maximumPointCount: 1
+        onActiveChanged: if (!active) gestures.dragEnded(centroid.scenePressPosition, centroid.scenePosition)
+    }
+    PinchHandler {
+        target: null
+        onActiveChanged: if (!active) gestures.pinchEnded(rotation)
+    }
+
+    Shortcut {
+        sequence: "Right"
+        onActivated: gestures.swiped(-1, Gestures.End)
+    }
+    Shortcut {
+        sequence: "Left"
+        onActivated: gestures.swiped(1, Gestures.End)
+    }
+    Shortcut {
+        sequence: "R"
+        autoRepeat: false
+        onActivated: gestures.rotated(Gestures.End)
+    }
+}

@@ -1,0 +1,28 @@
+#include "platform/Gestures.h"
+
+#include <cmath>
+
+namespace tarvelo {
+namespace {
+
+constexpr double shortestSwipe = 32;
+constexpr double smallestRotation = 20;
+
+} // namespace
+
+void Gestures::dragEnded(QPointF from, QPointF to) {
+    const QPointF way = to - from;
+    if (std::hypot(way.x(), way.y()) < shortestSwipe)
+        return;
+    if (std::abs(way.y()) > std::abs(way.x()))
+        emit swiped(0);
+    else
+        emit swiped(way.x() < 0 ? -1 : 1);
+}
+
+void Gestures::pinchEnded(double degrees) {
+    if (std::abs(degrees) >= smallestRotation)
+        emit rotated();
+}
+
+} // namespace tarvelo
