@@ -13,11 +13,13 @@ QRectF boundsOf(const DisplayObject& object) {
 }
 
 void paintText(QPainter& painter, const DisplayObject& field) {
+    constexpr double gutter = 2; // keeps a counter clear of the icon above it
     QFont font = embeddedFont(field.format->font);
     font.setPixelSize(field.format->size);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(field.format->color));
-    painter.drawText(boundsOf(field), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+    painter.drawText(boundsOf(field).adjusted(0, gutter, 0, 0),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                      QString::fromStdString(field.text));
 }
 

@@ -9,6 +9,7 @@ Callout {
 
     required property TarveloBoardView view
 
+    x: 0 // toward the edge of the window, away from the board
     closePolicy: Popup.CloseOnPressOutsideParent
     // Or the field would keep the arrow keys to itself.
     onClosed: secsPerMove.focus = false
