@@ -12,7 +12,9 @@ Item {
     }
     PinchHandler {
         target: null
-        onActiveChanged: if (!active) gestures.pinchEnded(rotation)
+        // Newer versions of Qt forget the angle before they report the end.
+        onUpdated: if (active) gestures.pinchTurned(rotation)
+        onActiveChanged: if (!active) gestures.pinchEnded()
     }
 
     Shortcut {

@@ -1,6 +1,7 @@
 #include "platform/Gestures.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvelo {
 namespace {
@@ -20,8 +21,8 @@ void Gestures::dragEnded(QPointF from, QPointF to) {
         emit swiped(way.x() < 0 ? -1 : 1);
 }
 
-void Gestures::pinchEnded(double degrees) {
-    if (std::abs(degrees) >= smallestRotation)
+void Gestures::pinchEnded() {
+    if (std::abs(std::exchange(degrees_, 0)) >= smallestRotation)
         emit rotated();
 }
 

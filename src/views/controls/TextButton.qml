@@ -42,6 +42,8 @@ Button {
                 text: button.text
                 color: button.primary ? Theme.ink : Theme.text
                 font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
             }
         }
     }
