@@ -43,6 +43,10 @@ TEST(HostileInput, AHundredMegabytesInOneToken) {
     expectTheNextGameSurvives("1. " + repeated(std::string(1000, 'e'), 100'000));
 }
 
+TEST(HostileInput, EndlessMovesAreCutOff) {
+    EXPECT_EQ(PgnFile("1. " + repeated("e4 ", 2'000'000)).moves(0).size(), 250'000);
+}
+
 TEST(HostileInput, BinaryNoise) {
     std::string noise(4'000'000, '\0');
     std::ranges::generate(noise, [random = std::mt19937()]() mutable { return random(); });

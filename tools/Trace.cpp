@@ -29,9 +29,8 @@ void writeTrace(std::ostream& out, const PgnFile& file) {
     ChessBoardx board;
     for (std::size_t game = 0; game < file.gameCount(); ++game) {
         const GameRecord record = file.record(game);
-        const std::string fen = record.value("FEN");
         const std::vector<MoveRow> rows = file.moves(game);
-        board.setGame(fen.empty() ? startFen : fen);
+        board.setGame(record.value("FEN"));
         board.getAllMoves(rows);
 
         std::string lines = listLine(record);

@@ -29,7 +29,7 @@ void ChessBoardx::changeSkin(std::string_view theme) {
 
 void ChessBoardx::setGame(std::string_view fen) {
     entry_.cancelDrag();
-    position_ = readFen(fen);
+    position_ = readFen(fen.find_first_not_of(' ') == std::string_view::npos ? startFen : fen);
     highlight_.reset();
 }
 

@@ -24,7 +24,9 @@ public:
     bool isHBon = true; // makeMove highlights its move
 
     void changeSkin(std::string_view theme);
-    void setGame(std::string_view fen = startFen);
+
+    // A blank text stands for the standard start position.
+    void setGame(std::string_view fen = {});
 
     // Replays rows from the loaded position, which stays as it is: all of them or, to append, one
     // side's half of the last. It clears the orientation and the highlight.

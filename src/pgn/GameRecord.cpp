@@ -45,8 +45,6 @@ std::string GameRecord::player(std::string_view side) const {
 }
 
 std::string GameRecord::columnName(std::string_view side) const {
-    if (!find(side))
-        return std::string(side);
     std::string name = player(side);
     std::ranges::replace(name, '.', ' ');
     return name + '(' + side.front() + ')';
@@ -78,7 +76,7 @@ std::string GameRecord::msg() const {
 bool GameRecord::blackBegins() const {
     const TagPair* fen = find("FEN");
     for (std::string_view fields = fen ? fen->value : ""; !fields.empty();)
-        if (takeWord(fields) == "b")
+        if (const std::string_view field = takeWord(fields); field == "b" || field == "B")
             return true;
     return false;
 }

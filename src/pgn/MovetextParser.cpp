@@ -10,6 +10,10 @@
 namespace tarvelo {
 namespace {
 
+// The laws of chess end a game before move 9,000. A file of nothing but moves would otherwise
+// need a hundred times its size in memory.
+constexpr std::size_t mostRows = 250'000;
+
 void appendMeaning(std::string& annotation, std::string_view key) {
     annotation.append("'").append(getMeaning(key)).append("' ");
 }
@@ -51,7 +55,7 @@ std::vector<MoveRow> parseMovetext(std::string_view movetext, bool blackBegins) 
     std::vector<MoveRow> rows;
     rows.reserve(usualNumberOfRows);
     std::size_t nextSide = blackBegins ? 1 : 0;
-    while (!movetext.empty()) {
+    while (!movetext.empty() && rows.size() < mostRows) {
         const Token token = takeToken(movetext);
         if (token.type == Token::Type::Move || token.type == Token::Type::Result) {
             if (nextSide == 0 || rows.empty())

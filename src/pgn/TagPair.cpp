@@ -12,8 +12,9 @@ bool isBlank(char c) {
 // Whether no tag can go on behind the line break at this index.
 bool endsAnyTag(std::string_view text, std::size_t lineBreak) {
     const std::size_t nextLine = lineBreak + (text.substr(lineBreak).starts_with("\r\n") ? 2 : 1);
-    const char first = charAt(text, skipWhile(text, nextLine, isBlank));
-    return first == '[' || isLineBreak(first);
+    const std::string_view line = text.substr(skipWhile(text, nextLine, isBlank));
+    const bool hasFirstMove = line.starts_with("1.") && !isDigit(charAt(line, 2));
+    return line.starts_with('[') || isLineBreak(charAt(line, 0)) || hasFirstMove;
 }
 
 // Where the tag ends if the quote at this index closes it, else 0. Files hold quotes within values

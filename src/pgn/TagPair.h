@@ -12,7 +12,7 @@ struct TagPair {
 };
 
 // Cuts off the tag whose "[" the text begins with. A damaged tag gives what can be made of it,
-// and ends at the latest before an empty line or a line that begins with "[".
+// and ends at the latest before an empty line, a line that begins with "[", or the first move.
 TagPair takeTag(std::string_view& text);
 
 // Whether a text begins like a sound tag: a bracket, a name and a quote.

@@ -1,6 +1,7 @@
 #include "pgn/TagReader.h"
 
 #include "pgn/Characters.h"
+#include "pgn/Tokens.h"
 
 #include <algorithm>
 
@@ -50,22 +51,27 @@ std::size_t movetextLength(std::string_view text) {
     return text.size();
 }
 
-// Stricter than the movetext parser: a stray word between two tags must not pass for a move.
-bool looksLikeAMove(std::string_view word) {
-    if (word.starts_with("O-O"))
-        return true;
-    const std::size_t start = isOneOf("KQRBN", word[0]) ? 1 : 0;
-    const std::size_t end =
-        skipWhile(word, start, [](char c) { return isOneOf("abcdefgh12345678x", c); });
-    return end - start >= 2 && end <= 6 && isLetter(word[end - 2]) && isDigit(word[end - 1]);
+// The movetext parser takes "an" and "Berlin" for moves. Between two tags, that would split a game.
+bool isSurelyAMove(Token token) {
+    constexpr CharacterSet isSanCharacter("abcdefgh12345678KQRBNOZ0x=+#-");
+    return token.type == Token::Type::Move && token.text.size() >= 2 &&
+           std::ranges::all_of(token.text, isSanCharacter);
 }
 
 bool startsMovetext(std::string_view word, bool afterATag) {
-    // An unclosed comment has swallowed the moves. The game must not join the next for lack of
-    // them.
+    // An unclosed comment has swallowed the moves; the game must not join the next for that.
     if (word[0] == '{')
         return afterATag && !word.ends_with('}');
-    return isDigit(word[0]) || word == "*" || (afterATag && looksLikeAMove(word));
+    if (word.ends_with("\"]")) // what is left of a damaged tag
+        return false;
+    if (!afterATag)
+        return isDigit(word[0]) || word == "*";
+
+    word.remove_prefix(skipWhile(word, 0, [](char c) { return c == '(' || c == '.'; }));
+    if (isDigit(charAt(word, 0)))
+        return true;
+    const Token first = takeToken(word);
+    return first.type == Token::Type::Result || isSurelyAMove(first);
 }
 
 std::size_t wordLength(std::string_view text) {

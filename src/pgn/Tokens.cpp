@@ -55,8 +55,8 @@ std::optional<std::string_view> takeSpelled(std::string_view& text,
     for (const auto& [written, stored] : spellings) {
         if (!text.starts_with(written))
             continue;
-        const char next = charAt(text, written.size());
-        if (isLetterOrDigit(next) || next == '-' || next == '*')
+        const std::string_view rest = text.substr(written.size());
+        if (isLetterOrDigit(charAt(rest, rest.starts_with('-') ? 1 : 0)) || rest.starts_with('*'))
             continue;
         text.remove_prefix(written.size());
         return stored;
@@ -98,6 +98,11 @@ Token takeSymbols(std::string_view& text) {
     return {isGlyph ? Glyph : Other, symbols};
 }
 
+// Annotators' signs for attack, initiative and counterplay lie in one block, U+2180 to U+21FF.
+bool startsWithArrow(std::string_view text) {
+    return text.starts_with("\xE2\x86") || text.starts_with("\xE2\x87");
+}
+
 // Whether a word stops before this index. The hyphen of O-O and the "=" of e8=Q go on.
 bool endsWord(std::string_view text, std::size_t at) {
     const char c = text[at];
@@ -105,11 +110,15 @@ bool endsWord(std::string_view text, std::size_t at) {
         return enPassantNoteLength(text.substr(at)) > 0 && isDigit(text[at - 1]);
     if (isSpace(c) || isOneOf("(){}$!?+#", c))
         return true;
-    if (isOneOf("-=/", c))
+    if (c == '*')
+        return isLetterOrDigit(text[at - 1]) && isSpace(charAt(text, at + 1));
+    if (c == '=')
+        return !isLetter(charAt(text, at + 1));
+    if (c == '-' || c == '/')
         return !isLetterOrDigit(charAt(text, at + 1));
     const std::string_view rest = text.substr(at);
-    return rest.starts_with("...") || prefixLength(rest, glyphs) > 0 ||
-           prefixLength(rest, typographicGaps) > 0;
+    return rest.starts_with("...") || rest.starts_with("½") || startsWithArrow(rest) ||
+           prefixLength(rest, glyphs) > 0 || prefixLength(rest, typographicGaps) > 0;
 }
 
 // A word with its check sign, unless the "+" begins a verdict such as "+-" or "+/-".

@@ -35,7 +35,7 @@ void TarveloBoardView::ChessBoardLoaded() {
     cbBoard.myHostParent = this;
     cbBoard.changeSkin("0");
     cbBoard.isHBon = app_.highlightToggleState;
-    cbBoard.setGame(app_.fen_value.empty() ? startFen : app_.fen_value);
+    cbBoard.setGame(app_.fen_value);
     cbBoard.getAllMoves(app_.move_array);
     mainLine_ = MainLine(app_.move_array);
     isChessBoardLoaded = true;

@@ -44,6 +44,8 @@ TEST(Fen, ANewPositionLeavesNothingOfTheOld) {
     board.setGame("k6/Q w");
     EXPECT_EQ(FenWriter().getState(board.position().pos_array), "k7/Q7/8/8/8/8/8/8");
     EXPECT_EQ(board.position().getAssociatedPiece("a7").name(), "wq1");
+    board.setGame(" ");
+    EXPECT_EQ(board.position().getAssociatedPiece("a7").name(), "bp1");
 }
 
 TEST(Frames, ASquareIsTheSameFromBothSides) {

@@ -102,6 +102,7 @@ TEST_F(ReplayTest, Pawns) {
                                {"Pe2 Pe3", "e4", "e3e4"},
                                {"Pe4 pd5", "exd5", "e4d5"},
                                {"Pe4 pd5", "ed5", "e4d5"},
+                               {"Pe4 pd5", "e×d5", "e4d5"},
                                {"Pe5 pd5", "exd6", "e5d6"},
                                {"Pe5 pd5", "exd6en", "e5d6", "Pd6"},
                                {"Pe7", "e8Q#", "e7e8", "Qe8"},
@@ -125,7 +126,7 @@ TEST_F(ReplayTest, KingsAndCastling) {
                                {"Ke1", "K", "", "Ke1 Kb7"},
                                {"Ke1 Ra1 Rh1", "O-O#", "e1g1", "Kg1 Ra1 Rf1"},
                                {"Ke1 Ra1 Rh1", "O-O-O", "e1c1", "Kc1 Rd1 Rh1"}});
-    expectCases(Color::Black, {{"ke8 ra8 rh8", "O-O", "e8g8", "kg8 ra8 rf8"},
+    expectCases(Color::Black, {{"ke8 ra8 rh8", "O–O", "e8g8", "kg8 ra8 rf8"},
                                {"ke8 ra8 rh8", "O-O-O", "e8c8", "kc8 rd8 rh8"}});
 }
 

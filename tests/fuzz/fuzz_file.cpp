@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         const std::string texts = record.label() + record.msg() + record.columnName("White");
         assert(decodeText(texts) == texts && "list texts are valid UTF-8");
 
-        const std::string fen = record.value("FEN");
         const std::vector<MoveRow> rows = file.moves(game);
-        board.setGame(fen.empty() ? startFen : fen);
+        board.setGame(record.value("FEN"));
         board.getAllMoves(rows);
 
         const MainLine line(rows);

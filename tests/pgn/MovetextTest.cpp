@@ -46,6 +46,8 @@ TEST(Movetext, NoMoveLosesItsSlot) {
                 {"1000.e4 1000...e5", "e4 e5|"},
                 {"1.\u00A0e4 1…e5", "e4 e5|"},
                 {"1.Sf3 d5", "Sf3 d5|"},
+                {"1.Nf3→ 0-0-+ 2. e4 Nc6*", "Nf3 O-O|e4 Nc6|* |"},
+                {"1. e4=1/2-1/2", "e4<'even' > 1/2-1/2|"},
                 {"1. e4+- Qh4+-+ 2. Nf3+/- Qh5++", "e4 Qh4|Nf3 Qh5+|"},
                 {"1. e4$1 e5$10$0", "e4<'good move' > e5<'even' 'null annotation' >|"},
                 {"1.Nf3□ e8=Q=", "Nf3<'forced move' > e8=Q<'even' >|"},

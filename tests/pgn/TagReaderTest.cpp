@@ -38,6 +38,17 @@ TEST(TagReader, SplitsWhereATagFollowsMovetext) {
          {"[Event \"tags only\"]\n\n[Event \"b\"] 1. e4", "<b: e4>"}});
 }
 
+TEST(TagReader, MovetextNeedNotBeginWithANumber) {
+    expectOutlines({{"[Event \"a\"] ½-½ [Event \"b\"] *[Event \"c\"]", "<a: 1/2-1/2><b: *><c:>"},
+                    {"[Event \"a\"] ...Kd7 [Event \"b\"] -- e5", "<a: Kd7><b: -- e5>"},
+                    {"[Event \"a\"] (1. d4) 1. e4", "<a: e4>"}});
+}
+
+TEST(TagReader, ADamagedTagNeitherSplitsNorJoinsGames) {
+    expectOutlines({{"[Event \"a\"]\nSite \"Open 2020\"]\n[Round \"1\"] 1. e4", "<a: e4>"},
+                    {"[Event \"a\n1. e4\n\n[Event \"b\"] 1. d4", "<a: e4><b: d4>"}});
+}
+
 TEST(TagReader, ACommentIsOpaqueUntilAnotherGamePlainlyBegins) {
     expectOutlines(
         {{"[Event \"a\"] 1. e4 { [%clk 0:03:00] } e5 {\n[Event \"x\"]} *", "<a: e4 e5 *>"},
@@ -98,7 +109,7 @@ TEST(GameRecord, ListTexts) {
 TEST(GameRecord, ColumnNames) {
     const GameRecord record(1, R"([Black "M. Tal."])");
     EXPECT_EQ(record.columnName("Black"), "M  Tal (B)");
-    EXPECT_EQ(record.columnName("White"), "White");
+    EXPECT_EQ(record.columnName("White"), "?(W)");
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(GameViewsTest, SearchSelectsAGameByItsNumber) {
 
 TEST_F(GameViewsTest, TheGridAlwaysHasThreeColumns) {
     open("1. e4");
-    EXPECT_EQ(view->gridColumns().join('|'), "#|White|Black");
+    EXPECT_EQ(view->gridColumns().join('|'), "#|?(W)|?(B)");
     open(R"([Black "B"] [White "W1"] [White "W2"] 1. e4)");
     EXPECT_EQ(view->gridColumns().join('|'), "#|W2(W)|B(B)");
 }

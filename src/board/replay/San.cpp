@@ -1,5 +1,7 @@
 #include "board/replay/San.h"
 
+#include <algorithm>
+
 namespace tarvelo {
 namespace {
 
@@ -63,9 +65,7 @@ San readKing(std::string_view text, Color mover) {
     return KingSan{squareIn(text, captures ? 2 : 1, mover), captures};
 }
 
-} // namespace
-
-San readSan(std::string_view text, Color mover) {
+San readForm(std::string_view text, Color mover) {
     if (text.ends_with('+') || text.ends_with('#'))
         text.remove_suffix(1);
     if (text.empty())
@@ -84,6 +84,21 @@ San readSan(std::string_view text, Color mover) {
     default:
         return isFile(text[0]) ? readPawn(text, mover) : NoSan{};
     }
+}
+
+bool continuesACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+San readSan(std::string_view text, Color mover) {
+    if (std::ranges::none_of(text, continuesACharacter))
+        return readForm(text, mover);
+    // A printer's dash in O–O, or cross in e×d5, is one character however many bytes it takes.
+    std::string characters(text);
+    std::erase_if(characters, continuesACharacter);
+    return readForm(characters, mover);
 }
 
 } // namespace tarvelo
