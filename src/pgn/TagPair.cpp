@@ -2,6 +2,8 @@
 
 #include "pgn/Characters.h"
 
+#include <optional>
+
 namespace tarvelo {
 namespace {
 
@@ -65,9 +67,25 @@ std::size_t nameLength(std::string_view text) {
     return text.size();
 }
 
+// Nearly every tag is of the plainest form, [Name "value"], which one quick pass can read.
+std::optional<TagPair> takePlainTag(std::string_view& text) {
+    static constexpr CharacterSet needsCare("\"\\\r\n");
+    const std::size_t nameEnd = skipWhile(text, 1, [](char c) { return isLetterOrDigit(c); });
+    if (charAt(text, nameEnd + 1) != '"' || text[nameEnd] != ' ')
+        return std::nullopt;
+    const std::size_t valueStart = nameEnd + 2;
+    const std::size_t valueEnd = skipWhile(text, valueStart, [](char c) { return !needsCare(c); });
+    if (charAt(text, valueEnd) != '"' || charAt(text, valueEnd + 1) != ']')
+        return std::nullopt;
+    const std::string_view tag = take(text, valueEnd + 2);
+    return TagPair{tag.substr(1, nameEnd - 1), tag.substr(valueStart, valueEnd - valueStart)};
+}
+
 } // namespace
 
 TagPair takeTag(std::string_view& text) {
+    if (const auto plain = takePlainTag(text))
+        return *plain;
     text.remove_prefix(1);
     const std::string_view name = trimmed(take(text, nameLength(text)));
     const bool hasValue = take(text, 1) == "\"";
