@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tarvelo {
@@ -12,9 +13,16 @@ namespace tarvelo {
 inline constexpr std::size_t longestLine = 1000;
 inline constexpr std::size_t longestComment = 30'000;
 
+// Qt breaks a line at these even in a label that has room for only one.
+inline bool breaksLine(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
 inline QString displayText(std::string_view utf8, std::size_t limit = longestLine) {
     const std::string_view shown = utf8.substr(0, limit);
-    const QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    std::ranges::replace_if(text, breaksLine, QChar(' '));
     return shown.size() < utf8.size() ? text + u'…' : text;
 }
 

@@ -3,7 +3,9 @@ import QtQuick
 import Tarvelo
 
 Item {
-    readonly property Gestures gestures: Gestures {}
+    id: area
+
+    readonly property Gestures gestures: Gestures { window: area.Window.window }
 
     DragHandler {
         target: null

@@ -3,17 +3,25 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
+#include <QWindow>
 
 namespace tarvelo {
 
 class Gestures : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QWindow* window READ window WRITE watch)
 
 public:
     enum class Phase : std::uint8_t { Begin, Update, End };
     Q_ENUM(Phase)
 
     using QObject::QObject;
+
+    // Qt's handlers end in the same way whether a finger is lifted, another one lands or the
+    // system takes the touch away. Only the window's own events tell these apart.
+    void watch(QWindow* window);
+    [[nodiscard]] QWindow* window() const { return window_; }
 
     Q_INVOKABLE void dragEnded(QPointF from, QPointF to);
     Q_INVOKABLE void pinchTurned(double degrees) { degrees_ = degrees; }
@@ -25,7 +33,13 @@ signals:
     void swiped(int offsetX, tarvelo::Gestures::Phase phase = Phase::End);
     void rotated(tarvelo::Gestures::Phase phase = Phase::End);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QPointer<QWindow> window_;
+    bool hadSecondFinger_ = false;
+    bool cancelled_ = false;
     double degrees_ = 0;
 };
 

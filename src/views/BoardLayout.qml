@@ -1,4 +1,5 @@
-// The board screen: the board on its card, and beside or beneath it the comment and the move grid.
+// The board screen: the board on its card, and beside or beneath it the comment and one of the
+// two callouts. Nothing ever lies on top of the board.
 import QtQuick
 import QtQuick.Layouts
 import Tarvelo
@@ -8,18 +9,28 @@ ScreenPage {
 
     required property TarveloBoardView view
 
-    readonly property bool landscape: width > height
     readonly property real roomX: contentItem.width - 2 * Theme.gap
     readonly property real roomY: contentItem.height - 2 * Theme.gap
+    readonly property bool calloutOpen: view.moveCallOutOpen || view.settingsOpen
 
-    // The board with its captured pieces is 43 long for every 35 across.
-    readonly property real cardPadding: Math.min(width, height) < 480 ? 4 : 12
-    readonly property real cardLength: ((landscape ? roomY : roomX) - 2 * cardPadding) * 43 / 35 + 2 * cardPadding
+    // The comment and the callout stand beneath the board, one above the other, unless:
+    readonly property bool landscape: width > height && width >= 480 // both beside the board
+    readonly property bool sideBySide: !landscape && width >= 560    // beneath it in one row
+    readonly property bool cramped: !landscape && height < 552       // the callout alone beneath it
 
-    // Only an upright phone has too little room for the move grid; there the board makes way.
-    readonly property bool sideBySide: !landscape && width >= 560
-    readonly property real leastPanelWidth: 244
-    readonly property real leastPanelHeight: sideBySide ? 216 : view.moveCallOutOpen ? 272 : 96
+    readonly property real leastPanelWidth: landscape ? 244 : 112
+    readonly property real leastCommentHeight: 56
+    // The lowest callout has two rows to tap, and the board gets its first 200 before it grows.
+    readonly property real calloutHeight:
+        Math.max(2 * Theme.touch + 4, Math.min(208, roomY - Theme.gap - (cramped ? 200 : leastCommentHeight)))
+
+    // What the board leaves free beside it and beneath it.
+    readonly property bool commentBeside: landscape || (cramped && calloutOpen)
+    readonly property real panelWidth: commentBeside ? Theme.gap + leastPanelWidth : 0
+    readonly property real panelHeight: landscape ? 0
+        : sideBySide || commentBeside ? Theme.gap + calloutHeight
+        : calloutOpen ? 2 * Theme.gap + leastCommentHeight + calloutHeight
+        : Theme.gap + (cramped ? leastCommentHeight : 96)
 
     title: view.players
     subtitle: view.event
@@ -32,13 +43,8 @@ ScreenPage {
             objectName: "settingsCallOut"
             text: "Settings"
             iconFile: "settings_icon.png"
-            filled: settings.visible
-            onClicked: settings.visible = !settings.visible
-
-            SettingsCallout {
-                id: settings
-                view: page.view
-            }
+            filled: page.view.settingsOpen
+            onClicked: page.view.settingsCallOutClick()
         },
         TextButton {
             objectName: "moveCallOut"
@@ -51,68 +57,53 @@ ScreenPage {
         }
     ]
 
-    Rectangle {
-        id: card
-
-        x: Theme.gap
-        y: Theme.gap
-        width: Math.round(page.landscape ? Math.min(page.cardLength, page.roomX - Theme.gap - page.leastPanelWidth) : page.roomX)
-        height: Math.round(page.landscape ? page.roomY : Math.min(page.cardLength, page.roomY - Theme.gap - page.leastPanelHeight))
-        radius: Theme.radius
-        color: Theme.lightSurface
-
-        GestureArea {
-            id: container
-            objectName: "ChessBoardxm1"
-            anchors.fill: parent
-            anchors.margins: page.cardPadding
-            gestures.onSwiped: (offsetX, phase) => page.view.onSwipe(offsetX, phase)
-            gestures.onRotated: phase => page.view.onRotate(phase)
-
-            BoardItem {
-                objectName: "cbx"
-                anchors.fill: parent
-                board: page.view.board
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "Chess board"
-                Component.onCompleted: page.view.ChessBoardLoaded()
-            }
-            Binding {
-                target: page.view
-                property: "containerSize"
-                value: Qt.size(container.width, container.height)
-            }
-        }
-    }
-
     GridLayout {
-        anchors {
-            left: page.landscape ? card.right : parent.left
-            top: page.landscape ? parent.top : card.bottom
-            right: parent.right
-            bottom: parent.bottom
-            margins: Theme.gap
-        }
-        columns: page.sideBySide ? 2 : 1
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        columns: page.commentBeside || (page.sideBySide && page.calloutOpen) ? 2 : 1
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
+        BoardCard {
+            id: card
+
+            readonly property real mostX: page.roomX - page.panelWidth
+            readonly property real mostY: page.roomY - page.panelHeight
+
+            Layout.preferredWidth: page.commentBeside ? Math.min(lengthFor(mostY), mostX) : mostX
+            Layout.preferredHeight: page.landscape ? mostY : Math.min(lengthFor(mostX), mostY)
+            Layout.rowSpan: page.landscape && page.calloutOpen ? 2 : 1
+            Layout.columnSpan: page.sideBySide && page.calloutOpen ? 2 : 1
+            view: page.view
+        }
         InfoPanel {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 300
-            Layout.preferredHeight: page.landscape ? 120 : 56
-            Layout.minimumHeight: 56
+            Layout.preferredWidth: page.leastPanelWidth
+            Layout.preferredHeight: page.landscape ? 120 : page.leastCommentHeight
+            Layout.minimumHeight: page.leastCommentHeight
+            Layout.maximumHeight: page.cramped && page.calloutOpen ? card.Layout.preferredHeight : Infinity
             text: page.view.info
         }
-        MoveCallout {
+        Item {
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 300
-            Layout.preferredHeight: 208
-            Layout.minimumHeight: 208
-            visible: page.view.moveCallOutOpen
-            view: page.view
+            Layout.fillHeight: page.view.moveCallOutOpen || !page.landscape
+            Layout.preferredWidth: page.leastPanelWidth
+            Layout.preferredHeight: page.calloutHeight
+            Layout.minimumHeight: page.calloutHeight
+            Layout.columnSpan: page.cramped && page.calloutOpen ? 2 : 1
+            visible: page.calloutOpen
+
+            MoveCallout {
+                anchors.fill: parent
+                visible: page.view.moveCallOutOpen
+                view: page.view
+            }
+            SettingsCallout {
+                anchors.fill: parent
+                visible: page.view.settingsOpen
+                view: page.view
+            }
         }
     }
 }

@@ -62,6 +62,11 @@ ScreenPage {
             objectName: "pgnDatagrid"
             model: page.view.games
 
+            // Later, when the rows have taken the height that goes with the new width.
+            function revealSelection() { positionViewAtIndex(page.view.selectedIndex, ListView.Contain) }
+            onWidthChanged: Qt.callLater(revealSelection)
+            onHeightChanged: Qt.callLater(revealSelection)
+
             delegate: GameListItemRenderer {
                 highlighted: index === page.view.selectedIndex
                 onClicked: page.view.pgnDgChange(index)

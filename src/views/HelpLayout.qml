@@ -1,10 +1,11 @@
-// The help callout.
+// The help callout. It drops from its button, end edge to end edge as far as there is room.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tarvelo
 
-Callout {
+Popup {
     id: callout
 
     required property HelpCallOut view
@@ -25,9 +26,22 @@ Callout {
         }
     }
 
+    x: parent.width - width
+    y: parent.height + 10
+    width: 304
+    margins: Theme.gap
+    padding: 16
     modal: true
     closePolicy: Popup.NoAutoClose
 
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.bar
+        border.color: Theme.pressed
+    }
+    T.Overlay.modal: Rectangle {
+        color: "#80000000"
+    }
     contentItem: ColumnLayout {
         spacing: 0
 
@@ -42,6 +56,7 @@ Callout {
             Layout.bottomMargin: 4
             text: "Put your .pgn files in the documents folder and open one. Swipe the board to "
                   + "step through a game. Twist two fingers on it to see it from the other side."
+                  + (callout.view.isDesktop ? " Or step with the arrow keys, and turn it with R." : "")
             color: Theme.mutedText
             font.pixelSize: Theme.smallFont
             wrapMode: Text.Wrap

@@ -5,6 +5,7 @@ import Tarvelo
 
 Rectangle {
     id: panel
+    objectName: "infoPanel"
 
     property alias text: label.text
     readonly property bool roomy: width >= 300 && height >= 160

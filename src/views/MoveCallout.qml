@@ -63,7 +63,9 @@ Rectangle {
         spacing: 0
 
         Row {
+            objectName: "gridHeadings"
             Layout.preferredHeight: 28
+            visible: callout.height >= 120 // the headings give way to a row of moves
 
             Repeater {
                 model: callout.view.gridColumns

@@ -1,44 +1,56 @@
-// The settings callout of the board screen.
+// The settings callout of the board screen: four rows, or two of two where it is low.
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvelo
 
-Callout {
+Rectangle {
     id: callout
 
     required property TarveloBoardView view
+    readonly property bool low: height < 4 * Theme.touch + Theme.gap
+    readonly property int fontSize: low ? Theme.smallFont : Theme.font
 
-    x: 0 // toward the edge of the window, away from the board
-    closePolicy: Popup.CloseOnPressOutsideParent
-    // Or the field would keep the arrow keys to itself.
-    onClosed: secsPerMove.focus = false
+    radius: Theme.radius
+    color: Theme.bar
+    // Or the field would keep the arrow keys to itself, and its number pad in front of the board.
+    onVisibleChanged: secsPerMove.focus = false
 
-    contentItem: ColumnLayout {
-        spacing: 4
+    GridLayout {
+        anchors.centerIn: parent
+        width: parent.width - (callout.low ? 12 : 24)
+        columns: callout.low ? 2 : 1
+        columnSpacing: Theme.gap
+        rowSpacing: callout.height >= 208 ? 4 : 2
 
         SettingSwitch {
             objectName: "highlightToggle"
             text: "Highlight the last move"
+            font.pixelSize: callout.fontSize
             checked: callout.view.highlighting
             onToggled: callout.view.highlightChange(checked)
         }
         SettingSwitch {
             objectName: "autoRotateToggle"
             text: "Turn to the side to move"
+            font.pixelSize: callout.fontSize
             checked: callout.view.autoRotating
             onToggled: callout.view.autoRotateToggle_changeHandler()
         }
         RowLayout {
+            Layout.preferredWidth: Theme.touch
+
             PlainLabel {
                 Layout.fillWidth: true
                 text: "Seconds per move"
+                font.pixelSize: callout.fontSize
+                wrapMode: Text.Wrap
             }
             NumberField {
                 id: secsPerMove
                 objectName: "secsPerMove"
-                Layout.preferredWidth: 72
+                Layout.preferredWidth: 64
                 text: callout.view.secsPerMove
+                validator: RegularExpressionValidator { regularExpression: /\d{0,4}([.,]\d{0,2})?/ }
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.name: "Seconds per move"
             }
@@ -46,10 +58,11 @@ Callout {
         TextButton {
             objectName: "autoMoveToggle"
             Layout.fillWidth: true
-            Layout.topMargin: Theme.gap
+            Layout.preferredWidth: Theme.touch
             text: highlighted ? "Stop automatic play" : "Play automatically"
-            iconFile: highlighted ? "pause.svg" : "play.svg"
+            iconFile: callout.low ? "" : highlighted ? "pause.svg" : "play.svg"
             highlighted: callout.view.autoMoving
+            onPressed: secsPerMove.focus = false
             onClicked: callout.view.autoMoveEvent(!highlighted, secsPerMove.text)
         }
     }

@@ -66,6 +66,11 @@ void TarveloBoardView::onRotate(Gestures::Phase phase) {
     applyOrientation();
 }
 
+void TarveloBoardView::settingsCallOutClick() {
+    settingsOpen_ = !settingsOpen_;
+    emit changed();
+}
+
 void TarveloBoardView::highlightChange(bool on) {
     if (!isChessBoardLoaded)
         return;
@@ -81,8 +86,11 @@ void TarveloBoardView::autoRotateToggle_changeHandler() {
 
 void TarveloBoardView::autoMoveEvent(bool on, const QString& seconds) {
     chessTimer.reset();
-    autoMoveToggle = app_.autoMoveToggleState = on;
-    if (const double delay = seconds.toDouble(); on && delay > 0 && std::isfinite(delay)) {
+    // Many a device's number pad has a comma in place of the point.
+    const double delay = QString(seconds).replace(',', '.').toDouble();
+    const bool plays = on && delay > 0 && std::isfinite(delay);
+    autoMoveToggle = app_.autoMoveToggleState = plays || (on && seconds.isEmpty());
+    if (plays) {
         app_.autoMoveDelay = delay;
         chessTimer = app_.platform.startTimer(intervalOf(delay), [this] { chessTimerEvent(); });
     }

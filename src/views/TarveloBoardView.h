@@ -27,6 +27,7 @@ class TarveloBoardView : public QObject, public BoardHost {
     Q_PROPERTY(QString info READ info NOTIFY changed)
     Q_PROPERTY(QPoint selectedCell READ selectedCell NOTIFY changed)
     Q_PROPERTY(bool moveCallOutOpen READ moveCallOutOpen NOTIFY changed)
+    Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY changed)
     Q_PROPERTY(bool highlighting READ highlighting NOTIFY changed)
     Q_PROPERTY(bool autoRotating READ autoRotating NOTIFY changed)
     Q_PROPERTY(bool autoMoving READ autoMoving NOTIFY changed)
@@ -44,7 +45,8 @@ public:
     [[nodiscard]] QString moveLabel() const { return moveLabel_; }
     [[nodiscard]] QString info() const { return info_; }
     [[nodiscard]] QPoint selectedCell() const { return selectedCell_; } // x column, y row
-    [[nodiscard]] bool moveCallOutOpen() const { return moveCallOutOpen_; }
+    [[nodiscard]] bool moveCallOutOpen() const { return moveCallOutOpen_ && !settingsOpen_; }
+    [[nodiscard]] bool settingsOpen() const { return settingsOpen_; }
     [[nodiscard]] bool highlighting() const { return app_.highlightToggleState; }
     [[nodiscard]] bool autoRotating() const { return app_.autoRotationToggleState; }
     [[nodiscard]] bool autoMoving() const { return autoMoveToggle; }
@@ -54,6 +56,7 @@ public:
     void setContainerSize(QSizeF size);
     void chessBoardResize() override;
     Q_INVOKABLE void onRotate(tarvelo::Gestures::Phase phase);
+    Q_INVOKABLE void settingsCallOutClick();
     Q_INVOKABLE void highlightChange(bool on);
     Q_INVOKABLE void autoRotateToggle_changeHandler();
     Q_INVOKABLE void autoMoveEvent(bool on, const QString& seconds);
@@ -82,7 +85,7 @@ private:
     [[nodiscard]] std::optional<Ply> shownPly() const;
     void moveFn(Ply ply);
     void showPly(std::optional<Ply> ply);
-    void selectInGrid(Ply ply);
+    void selectInGrid(std::optional<Ply> ply);
     void showResult();
     void changeSwipeInfo(std::string_view text);
 
@@ -96,8 +99,10 @@ private:
     QSizeF containerSize_{0, 0};
     QString moveLabel_ = "Moves";
     QString info_;
-    QPoint selectedCell_{-1, -1};
+    static constexpr QPoint noCell{-1, -1};
+    QPoint selectedCell_ = noCell;
     bool moveCallOutOpen_ = false;
+    bool settingsOpen_ = false; // they take the move callout's place for the while
 };
 
 } // namespace tarvelo

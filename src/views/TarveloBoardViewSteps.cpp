@@ -61,8 +61,9 @@ void TarveloBoardView::moveFn(Ply ply) {
 
 void TarveloBoardView::moveCallOut_openHandler() {
     moveCallOutOpen_ = true;
+    settingsOpen_ = false;
+    selectInGrid(shownPly());
     emit changed();
-    emit scrollGridTo(static_cast<int>(app_.move_row_at));
 }
 
 void TarveloBoardView::hideButtonClick() {
@@ -83,13 +84,14 @@ void TarveloBoardView::showPly(std::optional<Ply> ply) {
     moveLabel_ =
         QString::number(row + 1) + (side == 0 ? ". " : ". .. ") + displayText(cells.move[side]);
     if (moveCallOutOpen_)
-        selectInGrid(*ply);
+        selectInGrid(ply);
     changeSwipeInfo(cells.annotation[side]);
 }
 
-void TarveloBoardView::selectInGrid(Ply ply) {
-    selectedCell_ = {static_cast<int>(ply.side) + 1, static_cast<int>(ply.row)};
-    emit scrollGridTo(selectedCell_.y());
+void TarveloBoardView::selectInGrid(std::optional<Ply> ply) {
+    selectedCell_ =
+        ply ? QPoint(static_cast<int>(ply->side) + 1, static_cast<int>(ply->row)) : noCell;
+    emit scrollGridTo(ply ? selectedCell_.y() : 0);
 }
 
 // The board and the cursor stay on the last move.

@@ -122,14 +122,21 @@ TEST_F(GameViewsTest, AStepDrawsAndSoundsButTheResultDoesNeither) {
     EXPECT_EQ(device.sounds, 1);
 }
 
-TEST_F(GameViewsTest, TheGridFollowsOnlyWhileItIsOpen) {
+TEST_F(GameViewsTest, TheGridOpensWithTheShownMoveSelected) {
     open("1. e4 e5 2. f4");
     view->moveCallOut_openHandler();
     after("N N");
     EXPECT_EQ(view->selectedCell(), QPoint(2, 0));
     view->hideButtonClick();
     after("N");
-    EXPECT_EQ(view->selectedCell(), QPoint(2, 0));
+    view->moveCallOut_openHandler();
+    EXPECT_EQ(view->selectedCell(), QPoint(1, 1));
+    EXPECT_EQ(device.sounds, 3);
+
+    open("1. e4 1-0");
+    after("02");
+    view->moveCallOut_openHandler();
+    EXPECT_EQ(view->selectedCell(), QPoint(-1, -1));
 }
 
 TEST_F(GameViewsTest, OnTheTabletASwipeCountsWhenItEnds) {
@@ -172,6 +179,7 @@ TEST_F(GameViewsTest, NoTimerRunsWithoutSecondsOrAfterLeaving) {
     for (const char* seconds : {"", "0", "-2", "soon", "nan", "inf"}) {
         view->autoMoveEvent(true, seconds);
         EXPECT_FALSE(device.hasTimer()) << seconds;
+        EXPECT_EQ(view->autoMoving(), *seconds == '\0') << seconds;
     }
     view->autoMoveEvent(true, "1e30");
     view->autoMoveEvent(false, "1");

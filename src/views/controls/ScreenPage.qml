@@ -13,6 +13,7 @@ Page {
 
     background: null
     header: Rectangle {
+        objectName: "titleBar"
         implicitHeight: 56
         color: Theme.bar
 

@@ -8,13 +8,16 @@ Switch {
     id: control
 
     Layout.fillWidth: true
+    implicitWidth: Theme.touch
     implicitHeight: Theme.touch
     padding: 0
     focusPolicy: Qt.NoFocus
 
     contentItem: PlainLabel {
         text: control.text
+        font.pixelSize: control.font.pixelSize
         rightPadding: control.indicator.width
+        wrapMode: Text.Wrap
     }
     indicator: Rectangle {
         x: control.width - width

@@ -13,10 +13,9 @@ Button {
     implicitHeight: Theme.touch
     horizontalPadding: 10
     focusPolicy: Qt.NoFocus
-    opacity: enabled ? 1 : 0.4
 
     background: Rectangle {
-        readonly property color fill: button.primary ? Theme.accent : Theme.raised
+        readonly property color fill: !button.primary ? Theme.raised : button.enabled ? Theme.accent : Theme.disabled
 
         implicitWidth: 84
         radius: Theme.radius

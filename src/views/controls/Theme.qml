@@ -12,6 +12,7 @@ QtObject {
     readonly property color selection: "#54492F"
     readonly property color lightSurface: "#F3EFE6"
     readonly property color accent: "#F2B84B"
+    readonly property color disabled: "#A4A4A9" // in place of the accent
     readonly property color ink: "#2B3856"
     readonly property color text: "#F5F5F5"
     readonly property color mutedText: "#BDBDC2"
