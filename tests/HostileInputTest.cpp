@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include <sys/resource.h>
+
 namespace tarvelo {
 namespace {
 
@@ -37,6 +39,40 @@ TEST(HostileInput, AMillionOfAnything) {
         for (const char* piece : {"(", "{", "[", "\"", "\" ", "!", ".", "+", "1", "\xE9", "{[}",
                                   "{a}", " \n", "x[", "{\n[Event \""})
             expectTheNextGameSurvives(start + repeated(piece, 1'000'000));
+}
+
+TEST(HostileInput, AMillionGamesWithoutASpace) {
+    for (const char* game : {"[A\"b\"]1", "[A\"b\"]e4", "[A\"b\"]*"})
+        EXPECT_EQ(PgnFile(repeated(game, 1'000'000)).gameCount(), 1'000'000) << game;
+}
+
+// Ends the process with the times its size that a file needs in memory, rounded up.
+void exitWithMemoryNeeded(std::string text, std::string_view piece) {
+    const auto peakBytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    };
+    constexpr std::size_t size = 24'000'000;
+    const std::size_t before = peakBytes();
+    for (text.reserve(size + piece.size()); text.size() < size;)
+        text += piece;
+    const PgnFile file(std::move(text));
+    std::ostringstream() << file.record(0).label() << file.moves(0).size();
+    std::_Exit(static_cast<int>((peakBytes() - before) / size) + 1);
+}
+
+// The sanitize preset leaves this out, since the sanitizer holds on to freed memory.
+TEST(HostileInputDeathTest, NeedsAtMostThreeTimesItsSize) {
+    const std::pair<const char*, const char*> shapes[]{
+        {"", "[]"},      {"", "[A\"b\"]1"},  {"[White \"", "x"},
+        {"1. e4 ", "±"}, {"1. e4 ", "\xB1"}, {"1. e4 ", "± "},
+        {"1. e4 ", "!"}, {"1. e4 ", "("},    {"1. e4 {", "a "}};
+    const auto atMostThree = [](int status) {
+        return WIFEXITED(status) && WEXITSTATUS(status) <= 3;
+    };
+    for (const auto& [start, piece] : shapes)
+        EXPECT_EXIT(exitWithMemoryNeeded(start, piece), atMostThree, "") << start << piece;
 }
 
 TEST(HostileInput, AHundredMegabytesInOneToken) {

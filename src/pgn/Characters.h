@@ -62,6 +62,14 @@ constexpr std::string_view take(std::string_view& text, std::size_t count) {
     return front;
 }
 
+// No person writes a tag or a note this long. Only this much of one is ever copied.
+constexpr std::string_view withinReason(std::string_view text) {
+    std::size_t length = 250'000;
+    while (length > 0 && (charAt(text, length) & 0xC0) == 0x80) // in the middle of a character
+        --length;
+    return text.substr(0, length);
+}
+
 // Cuts off the next word; "" when none is left.
 constexpr std::string_view takeWord(std::string_view& text) {
     text.remove_prefix(skipWhile(text, 0, isSpace));

@@ -56,16 +56,28 @@ std::size_t validLength(std::string_view text) {
     return text.size() - rest.size();
 }
 
-void appendWindows1252(std::string& text, unsigned char byte) {
+void writeWindows1252(unsigned char byte, auto write) {
     const unsigned code = byte < 0xA0 ? windowsExtras[byte - 0x80] : byte;
-    const auto append = [&text](unsigned bits) { text += static_cast<char>(bits); };
+    const auto put = [&write](unsigned bits) {
+        const auto c = static_cast<char>(bits);
+        write(std::string_view(&c, 1));
+    };
     if (code < 0x800) {
-        append(0xC0 | code >> 6);
+        put(0xC0 | code >> 6);
     } else {
-        append(0xE0 | code >> 12);
-        append(0x80 | (code >> 6 & 0x3F));
+        put(0xE0 | code >> 12);
+        put(0x80 | (code >> 6 & 0x3F));
     }
-    append(0x80 | (code & 0x3F));
+    put(0x80 | (code & 0x3F));
+}
+
+// Hands over the decoded text piece by piece.
+void decode(std::string_view bytes, auto write) {
+    while (!bytes.empty()) {
+        write(take(bytes, validLength(bytes)));
+        if (!bytes.empty())
+            writeWindows1252(take(bytes, 1).front(), write);
+    }
 }
 
 } // namespace
@@ -73,17 +85,20 @@ void appendWindows1252(std::string& text, unsigned char byte) {
 std::string decodeText(std::string bytes) {
     if (bytes.starts_with(byteOrderMark))
         bytes.erase(0, byteOrderMark.size());
-    if (validLength(bytes) == bytes.size())
+    std::size_t size = 0;
+    decode(bytes, [&size](std::string_view piece) { size += piece.size(); });
+    const std::size_t growth = size - bytes.size();
+    if (growth == 0)
         return bytes;
 
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 16);
-    for (std::string_view rest = bytes; !rest.empty();) {
-        text += take(rest, validLength(rest));
-        if (!rest.empty())
-            appendWindows1252(text, take(rest, 1).front());
-    }
-    return text;
+    // With the room for its growth in front, the text can be decoded in place.
+    bytes.insert(0, growth, ' ');
+    char* end = bytes.data();
+    decode(std::string_view(bytes).substr(growth), [&end](std::string_view piece) {
+        std::memmove(end, piece.data(), piece.size());
+        end += piece.size();
+    });
+    return bytes;
 }
 
 } // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "pgn/GameRecord.h"
 
 #include "pgn/Characters.h"
+#include "pgn/TagReader.h"
 
 #include <algorithm>
 
@@ -23,21 +24,23 @@ std::string orElse(std::string text, std::string_view fallback) {
 
 } // namespace
 
-GameRecord::GameRecord(std::size_t number, std::string_view tagText) : number_(number) {
-    constexpr std::size_t usualNumberOfTags = 24;
-    tags_.reserve(usualNumberOfTags);
-    while (const auto tag = takeNextTag(tagText, !tags_.empty()))
-        tags_.push_back(*tag);
+GameRecord::GameRecord(std::size_t number, std::string_view gameText) : number_(number) {
+    for (auto tag = takeNextTag(gameText, false); tag; tag = takeNextTag(gameText, true))
+        if (const std::size_t index = indexOf(tag->name); index < values_.size())
+            values_[index] = tag->value;
+    movetext_ = gameText;
 }
 
-const TagPair* GameRecord::find(std::string_view name) const {
-    const auto tag = std::ranges::find(tags_.rbegin(), tags_.rend(), name, &TagPair::name);
-    return tag == tags_.rend() ? nullptr : &*tag;
+std::size_t GameRecord::indexOf(std::string_view name) {
+    return std::ranges::find(keptTags, name) - keptTags.begin();
+}
+
+std::string_view GameRecord::written(std::string_view name) const {
+    return withinReason(values_.at(indexOf(name)));
 }
 
 std::string GameRecord::value(std::string_view name) const {
-    const TagPair* tag = find(name);
-    return tag ? folded(tag->value) : std::string{};
+    return folded(written(name));
 }
 
 std::string GameRecord::player(std::string_view side) const {
@@ -74,8 +77,7 @@ std::string GameRecord::msg() const {
 }
 
 bool GameRecord::blackBegins() const {
-    const TagPair* fen = find("FEN");
-    for (std::string_view fields = fen ? fen->value : ""; !fields.empty();)
+    for (std::string_view fields = written("FEN"); !fields.empty();)
         if (const std::string_view field = takeWord(fields); field == "b" || field == "B")
             return true;
     return false;

@@ -1,19 +1,18 @@
 // A game's number and tags, and the texts that name it on the screens.
 #pragma once
 
-#include "pgn/TagReader.h"
-
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tarvelo {
 
 class GameRecord {
 public:
-    GameRecord(std::size_t number, std::string_view tagText);
+    GameRecord(std::size_t number, std::string_view gameText);
 
-    // The last tag of that name, with its white space folded; "" if there is none.
+    // The last tag of that name, with its white space folded; "" if there is none. The name must be
+    // one of keptTags.
     [[nodiscard]] std::string value(std::string_view name) const;
 
     // The "White" or "Black" tag, or "?".
@@ -27,13 +26,21 @@ public:
     [[nodiscard]] std::string msg() const;
 
     [[nodiscard]] bool blackBegins() const;
+    [[nodiscard]] std::string_view movetext() const { return movetext_; }
 
 private:
-    [[nodiscard]] const TagPair* find(std::string_view name) const;
+    // No screen shows any other, so a game costs the same however many tags it has.
+    static constexpr auto keptTags = std::to_array<std::string_view>(
+        {"Event", "Site", "Date", "Round", "White", "Black", "Result", "WhiteElo", "BlackElo",
+         "ECO", "EventDate", "Annotator", "PlyCount", "FEN"});
+
+    static std::size_t indexOf(std::string_view name);
+    [[nodiscard]] std::string_view written(std::string_view name) const;
     [[nodiscard]] std::string ratedPlayer(std::string_view side, std::string_view elo) const;
 
     std::size_t number_;
-    std::vector<TagPair> tags_;
+    std::array<std::string_view, keptTags.size()> values_{};
+    std::string_view movetext_;
 };
 
 } // namespace tarvelo

@@ -45,7 +45,8 @@ std::string_view MainLine::result() const {
 }
 
 std::string_view MainLine::cell(Ply ply) const {
-    return ply.row < rows_.size() && ply.side < 2 ? rows_[ply.row].move[ply.side] : "";
+    return ply.row < rows_.size() && ply.side < 2 ? rows_[ply.row].move[ply.side]
+                                                  : std::string_view{};
 }
 
 std::optional<Ply> MainLine::ifMove(Ply ply) const {

@@ -1,10 +1,10 @@
-// A whole PGN file in memory. Its text is held once; records and move rows point into it.
+// A whole PGN file in memory. Its text is held once; records point into it.
 #pragma once
 
 #include "pgn/GameRecord.h"
-#include "pgn/TagReader.h"
 #include "shared/MoveRow.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     PgnFile& operator=(const PgnFile&) = delete;
 
     // One at least, even for an empty file.
-    [[nodiscard]] std::size_t gameCount() const { return games_.size(); }
+    [[nodiscard]] std::size_t gameCount() const { return bounds_.size() - 1; }
 
     // Games are indexed from 0.
     [[nodiscard]] GameRecord record(std::size_t game) const;
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string text_;
-    std::vector<GameText> games_;
+    std::deque<std::size_t> bounds_;
 };
 
 } // namespace tarvelo

@@ -40,16 +40,18 @@ void replaceAll(std::string& text, const Replacement& step) {
 
 } // namespace
 
+std::string plainWords(std::string_view text) {
+    std::string words;
+    for (auto word = takeWord(text); !word.empty(); word = takeWord(text))
+        words.append(word).push_back(' ');
+    return words;
+}
+
 std::string spacedWords(std::string_view text) {
     std::string spaced(text);
     for (const Replacement& step : spacingPass)
         replaceAll(spaced, step);
-
-    std::string words;
-    std::string_view rest = spaced;
-    for (auto word = takeWord(rest); !word.empty(); word = takeWord(rest))
-        words.append(word).push_back(' ');
-    return words;
+    return plainWords(spaced);
 }
 
 } // namespace tarvelo

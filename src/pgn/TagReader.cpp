@@ -4,6 +4,7 @@
 #include "pgn/Tokens.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tarvelo {
 namespace {
@@ -53,7 +54,7 @@ std::size_t movetextLength(std::string_view text) {
 
 // The movetext parser takes "an" and "Berlin" for moves. Between two tags, that would split a game.
 bool isSurelyAMove(Token token) {
-    constexpr CharacterSet isSanCharacter("abcdefgh12345678KQRBNOZ0x=+#-");
+    constexpr CharacterSet isSanCharacter("abcdefgh12345678KQRBNOZ0x=-");
     return token.type == Token::Type::Move && token.text.size() >= 2 &&
            std::ranges::all_of(token.text, isSanCharacter);
 }
@@ -74,25 +75,39 @@ bool startsMovetext(std::string_view word, bool afterATag) {
     return first.type == Token::Type::Result || isSurelyAMove(first);
 }
 
-std::size_t wordLength(std::string_view text) {
-    return skipWhile(text, 1, [](char c) { return !isSpace(c) && c != '{'; });
+bool endsWord(char c) {
+    return isSpace(c) || c == '{';
 }
 
-GameText takeGame(std::string_view& text) {
-    std::string_view rest = text;
-    for (bool afterATag = false; takeNextTag(rest, afterATag);)
+std::size_t wordLength(std::string_view text) {
+    return skipWhile(text, 1, std::not_fn(endsWord));
+}
+
+// The same, but only up to a tag that is glued on. If the word starts the movetext, that tag ends
+// it, and to look further for every game would take quadratic time in a text without spaces.
+std::size_t headLength(std::string_view text) {
+    std::size_t length = 1;
+    while (!endsWord(charAt(text, length)) && !startsWithTag(text.substr(length)))
+        ++length;
+    return length;
+}
+
+void skipGame(std::string_view& text) {
+    for (bool afterATag = false; takeNextTag(text, afterATag);)
         afterATag = true;
-    const std::string_view tags = take(text, text.size() - rest.size());
-    return {tags, take(text, movetextLength(text))};
+    text.remove_prefix(movetextLength(text));
 }
 
 } // namespace
 
-std::vector<GameText> splitIntoGames(std::string_view text) {
-    std::vector games{takeGame(text)};
-    while (!text.empty())
-        games.push_back(takeGame(text));
-    return games;
+std::deque<std::size_t> splitIntoGames(std::string_view text) {
+    std::deque<std::size_t> bounds{0};
+    std::string_view rest = text;
+    do {
+        skipGame(rest);
+        bounds.push_back(text.size() - rest.size());
+    } while (!rest.empty());
+    return bounds;
 }
 
 std::optional<TagPair> takeNextTag(std::string_view& text, bool afterATag) {
@@ -103,10 +118,11 @@ std::optional<TagPair> takeNextTag(std::string_view& text, bool afterATag) {
         if (text[0] == '[')
             return takeTag(text);
 
-        const std::size_t length = text[0] == '{' ? commentLength(text) : wordLength(text);
+        const bool isComment = text[0] == '{';
+        const std::size_t length = isComment ? commentLength(text) : headLength(text);
         if (startsMovetext(text.substr(0, length), afterATag))
             return std::nullopt;
-        text.remove_prefix(length);
+        text.remove_prefix(isComment ? length : wordLength(text));
     }
 }
 

@@ -20,12 +20,10 @@ struct Spelling {
 constexpr auto results = std::to_array<Spelling>(
     {{"1-0", "1-0"}, {"0-1", "0-1"}, {"1/2-1/2", "1/2-1/2"}, {"½-½", "1/2-1/2"}, {"*", "*"}});
 
-constexpr auto unusualMoves = std::to_array<Spelling>({{"0-0-0+", "O-O-O+"},
-                                                       {"0-0-0#", "O-O-O#"},
-                                                       {"0-0-0", "O-O-O"},
-                                                       {"0-0+", "O-O+"},
-                                                       {"0-0#", "O-O#"},
+constexpr auto unusualMoves = std::to_array<Spelling>({{"0-0-0", "O-O-O"},
                                                        {"0-0", "O-O"},
+                                                       {"0–0–0", "O-O-O"},
+                                                       {"0–0", "O-O"},
                                                        {"--", "--"},
                                                        {"Z0", "Z0"}});
 
@@ -34,6 +32,10 @@ constexpr std::array glyphs{"="sv, "□"sv, "∞"sv, "⩲"sv, "⩱"sv, "±"sv, "
 // Text from web pages has a no-break space or an ellipsis behind its move numbers.
 constexpr std::array typographicGaps{"\u00A0"sv, "…"sv};
 
+// All that may stand within a move beside letters and digits: O-O, e2–e4, e4×d5, e4:d5, e8=Q.
+constexpr std::array joiners{"-"sv, "–"sv, "—"sv, "‑"sv, "−"sv, "×"sv, ":"sv, "="sv, "/"sv};
+
+constexpr CharacterSet isPunctuation("(){}$!?+#");
 constexpr CharacterSet isSign("+-/");
 
 // The length of the one that the text begins with, or 0.
@@ -98,56 +100,80 @@ Token takeSymbols(std::string_view& text) {
     return {isGlyph ? Glyph : Other, symbols};
 }
 
-// Annotators' signs for attack, initiative and counterplay lie in one block, U+2180 to U+21FF.
-bool startsWithArrow(std::string_view text) {
-    return text.starts_with("\xE2\x86") || text.starts_with("\xE2\x87");
+// Whether the text begins with something that no word runs on into.
+bool startsWithBreak(std::string_view text) {
+    return isSpace(charAt(text, 0)) || isPunctuation(text[0]) || text.starts_with("...") ||
+           text.starts_with("½") || prefixLength(text, typographicGaps) > 0;
 }
 
-// Whether a word stops before this index. The hyphen of O-O and the "=" of e8=Q go on.
-bool endsWord(std::string_view text, std::size_t at) {
-    const char c = text[at];
-    if (isLetterOrDigit(c))
-        return enPassantNoteLength(text.substr(at)) > 0 && isDigit(text[at - 1]);
-    if (isSpace(c) || isOneOf("(){}$!?+#", c))
-        return true;
-    if (c == '*')
-        return isLetterOrDigit(text[at - 1]) && isSpace(charAt(text, at + 1));
-    if (c == '=')
-        return !isLetter(charAt(text, at + 1));
-    if (c == '-' || c == '/')
-        return !isLetterOrDigit(charAt(text, at + 1));
-    const std::string_view rest = text.substr(at);
-    return rest.starts_with("...") || rest.starts_with("½") || startsWithArrow(rest) ||
-           prefixLength(rest, glyphs) > 0 || prefixLength(rest, typographicGaps) > 0;
+// Whether it begins with a character that is part of no token that PGN knows.
+bool startsWithForeignSign(std::string_view text) {
+    return !startsWithBreak(text) && !isLetterOrDigit(text[0]) && !isOneOf("*.", text[0]) &&
+           symbolLength(text) == 0;
 }
 
-// A word with its check sign, unless the "+" begins a verdict such as "+-" or "+/-".
+// The length of a joiner at the front of a text, if the move goes on behind it; else 0.
+std::size_t joinerLength(std::string_view text) {
+    const std::size_t length = prefixLength(text, joiners);
+    const char next = charAt(text, length);
+    return (text.starts_with('=') ? isLetter(next) : isLetterOrDigit(next)) ? length : 0;
+}
+
+// Once a word has named a rank or castled, any sign but a joiner is glued behind it. Until then a
+// sign may be a figurine or a foreign letter, and "Réti" must not fall apart into a rook's move.
 std::size_t wordLength(std::string_view text) {
-    std::size_t length = 1;
-    while (length < text.size() && !endsWord(text, length))
-        ++length;
-    const char sign = charAt(text, length);
-    const bool checks = sign == '#' || (sign == '+' && !isOneOf("-/", charAt(text, length + 1)));
-    return checks ? length + 1 : length;
+    bool arrived = false;
+    std::size_t at = 1;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (isLetterOrDigit(c)) {
+            if (arrived && enPassantNoteLength(text.substr(at)) > 0)
+                break;
+            arrived |= isDigit(c) || (c == 'O' && text[0] == 'O');
+            ++at;
+        } else if (startsWithBreak(text.substr(at))) {
+            break;
+        } else if (const std::size_t length = arrived ? joinerLength(text.substr(at)) : 1) {
+            at += length;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+// Takes what is glued behind a move and makes no token of its own. Of that only the check sign is
+// kept, unless its "+" begins a verdict such as "+-" or "+/-".
+Token finishMove(std::string_view move, std::string_view& text) {
+    Token token{Move, move};
+    if (isSpace(charAt(text, 0)))
+        return token;
+    text.remove_prefix(enPassantNoteLength(text));
+    if (text.starts_with('#') || (text.starts_with('+') && !isOneOf("-/", charAt(text, 1))))
+        token.checkSign = take(text, 1).front();
+    while (startsWithForeignSign(text))
+        text.remove_prefix(1);
+    return token;
 }
 
 constexpr CharacterSet isMoveStart("abcdefghKQRBNO");
-constexpr CharacterSet isMoveEnd("12345678ORBNQ+#n");
+constexpr CharacterSet isMoveEnd("12345678ORBNQn");
 
 // The parser knows no chess: a move is any word that begins and ends like one.
 Token takeMove(std::string_view& text) {
     if (const std::size_t note = enPassantNoteLength(text))
         return {Other, take(text, note)};
-    const std::string_view word = take(text, wordLength(text));
-    return {isMoveEnd(word.back()) ? Move : Other, word};
+    const Token word = finishMove(take(text, wordLength(text)), text);
+    return isMoveEnd(word.text.back()) || word.checkSign ? word : Token{Other, word.text};
 }
 
-// A word that is glued to its move number keeps its slot, even one in another language's letters.
+// A word that is glued to its move number keeps its slot, even one with a figurine or in another
+// language's letters.
 Token takeMoveNumber(std::string_view& text, std::size_t digits) {
     const std::string_view number =
         take(text, skipWhile(text, digits, [](char c) { return c == '.'; }));
-    if (digits > 0 && isLetter(charAt(text, 0)))
-        return {Move, take(text, wordLength(text))};
+    if (digits > 0 && (isLetter(charAt(text, 0)) || startsWithForeignSign(text)))
+        return finishMove(take(text, wordLength(text)), text);
     return {Other, number};
 }
 
@@ -156,7 +182,7 @@ Token takeRarity(std::string_view& text, std::size_t digits) {
     if (const auto result = takeSpelled(text, results))
         return {Result, *result};
     if (const auto move = takeSpelled(text, unusualMoves))
-        return {Move, *move};
+        return finishMove(*move, text);
     if (symbolLength(text) > 0)
         return takeSymbols(text);
     const std::size_t known = digits > 0 ? digits : prefixLength(text, typographicGaps);

@@ -19,6 +19,7 @@ struct Token {
 
     Type type;
     std::string_view text;
+    char checkSign = 0; // the "+" or "#" of a move, which an "e.p." may part from its text
 };
 
 // Cuts the next token off a text.

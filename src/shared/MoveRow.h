@@ -3,14 +3,13 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace tarvelo {
 
 // Each array holds White's half at index 0 and Black's at index 1.
 struct MoveRow {
-    // A move in SAN, the game's result, or nothing. It points into the text it was read from.
-    std::array<std::string_view, 2> move{};
+    // A move in SAN, the game's result, or nothing.
+    std::array<std::string, 2> move{};
     std::array<std::string, 2> annotation{};
     std::array<std::string, 2> variation{};
 };

@@ -46,6 +46,11 @@ TEST(Movetext, NoMoveLosesItsSlot) {
                 {"1000.e4 1000...e5", "e4 e5|"},
                 {"1.\u00A0e4 1…e5", "e4 e5|"},
                 {"1.Sf3 d5", "Sf3 d5|"},
+                {"1.e4 e5 2.♘f3 d6 3.Крe2+ 3...Ф:h4⨀", "e4 e5|♘f3 d6|Крe2+ Ф:h4|"},
+                {"1. Nf3⨀ d5∆ 2. c4™ e5, 3. O-O; e8=Q+† 4.d4. c5", "Nf3 d5|c4 e5|O-O e8=Q+|d4 c5|"},
+                {"1. e4,e5⨀□ 2. Nf3™1-0", "e4 e5<'forced move' >|Nf3 1-0|"},
+                {"1. exd6e.p.# exd3ep+ 2.axb6ep+ hxg3e.p.+-", "exd6# exd3+|axb6+ hxg3|"},
+                {"1. e2–e4 Réti, d5×e4 2.0–0+ O–O–O", "e2–e4 d5×e4|O-O+ O–O–O|"},
                 {"1.Nf3→ 0-0-+ 2. e4 Nc6*", "Nf3 O-O|e4 Nc6|* |"},
                 {"1. e4=1/2-1/2", "e4<'even' > 1/2-1/2|"},
                 {"1. e4+- Qh4+-+ 2. Nf3+/- Qh5++", "e4 Qh4|Nf3 Qh5+|"},
@@ -55,13 +60,14 @@ TEST(Movetext, NoMoveLosesItsSlot) {
 }
 
 TEST(Movetext, AnnotatesTheMovePlacedLast) {
-    expectRows(
-        {{"1. e4! e5?? 2. Nf3 $1 {Develops\na piece} Nc6!?",
-          "e4<'good move' > e5<'blunder' >|Nf3<'good move' Develops a piece > "
-          "Nc6<'interesting move' >|"},
-         {"1. e4!!! $140 ±∞", "e4<'brilliant move' 'good move' '' '' > |"},
-         {"1. e4 {Best (by test)! {1...e5?!} 1-0", "e4<Best ( by test ) ! 1. .. e5 ?! > 1-0|"},
-         {"1. {early} $1 (1. d4) e4 {open 1-0", "e4<open 1-0 > |"}});
+    expectRows({{"1. e4! e5?? 2. Nf3 $1 {Develops\na piece} Nc6!?",
+                 "e4<'good move' > e5<'blunder' >|Nf3<'good move' Develops a piece > "
+                 "Nc6<'interesting move' >|"},
+                {"1. e4!!! $140 ±∞ e5 $146", "e4<'brilliant move' 'good move' > e5|"},
+                {"1. e4 {Why? Because... it's (very) good!} {http://example.com/?a}",
+                 "e4<Why? Because... it's (very) good! http://example.com/?a > |"},
+                {"1. e4 {Best (by test)! {1...e5?!} 1-0", "e4<Best (by test)! 1...e5?! > 1-0|"},
+                {"1. {early} $1 (1. d4) e4 {open 1-0", "e4<open 1-0 > |"}});
 }
 
 TEST(Movetext, StoresVariationsWhole) {

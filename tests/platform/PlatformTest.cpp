@@ -31,7 +31,7 @@ protected:
         if (text == "0-1")
             return;
         const Color mover = std::exchange(board.user_color, opponent(board.user_color));
-        board.getAllMoves(std::array{MoveRow{{text, text}}}, true, mover);
+        board.getAllMoves(std::array{MoveRow{{sent.back(), sent.back()}}}, true, mover);
         board.makeMove(0, static_cast<int>(index(mover)) + 1);
         chessBoardResize();
         board.foundResult();
