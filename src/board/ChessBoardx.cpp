@@ -1,7 +1,6 @@
 #include "board/ChessBoardx.h"
 
 #include "board/display/Artwork.h"
-#include "board/display/Redraw.h"
 #include "board/entry/GameEnd.h"
 
 #include <utility>
@@ -9,11 +8,11 @@
 namespace tarvelo {
 namespace {
 
-std::optional<Move> readFromTo(std::string_view fromTo) {
+std::optional<Highlight> readFromTo(std::string_view fromTo) {
     if (fromTo.size() != 4)
         return std::nullopt;
-    return Move{squareAt(Color::White, fromTo[0], fromTo[1]),
-                squareAt(Color::White, fromTo[2], fromTo[3])};
+    return Highlight{squareAt(Color::White, fromTo[0], fromTo[1]),
+                     squareAt(Color::White, fromTo[2], fromTo[3])};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "board/display/DisplayTree.h"
 #include "board/display/Orientation.h"
+#include "board/display/Redraw.h"
 #include "board/entry/MoveEntry.h"
 #include "board/position/Fen.h"
 #include "board/replay/Replay.h"
@@ -65,7 +66,7 @@ private:
     Replay replay_;
     DisplayTree display_;
     Orientation orientation_;
-    std::optional<Move> highlight_;
+    std::optional<Highlight> highlight_;
     MoveEntry entry_{*this, position_, display_};
 };
 

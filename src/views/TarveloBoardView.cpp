@@ -18,7 +18,7 @@ std::chrono::milliseconds intervalOf(double seconds) {
 
 TarveloBoardView::TarveloBoardView(Tarvelo& app)
     : app_(app), cbBoard([&app] { app.platform.playMoveSound(); }) {
-    app_.autoMoveToggleState = false;
+    initi();
     changeSwipeInfo("");
 }
 

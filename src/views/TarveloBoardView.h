@@ -78,6 +78,7 @@ signals:
     void scrollGridTo(int row);
 
 private:
+    void initi() { app_.autoMoveToggleState = false; }
     void applyOrientation();
     void chessTimerEvent() { nextMoveFn(); }
     void stopAutomaticPlay();

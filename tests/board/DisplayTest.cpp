@@ -26,11 +26,18 @@ TEST_F(DisplayTest, SkinningAddsTheArtworkOnce) {
     EXPECT_EQ(depthOf("dead_wp"), depthOf("wp8") + 1);
     EXPECT_FALSE(child("wk").visible);
 
+    board.getAllMoves(rowsOf({"e4", "d5", "exd5"}));
+    board.makeMove(1, 1);
     draw();
     board.changeSkin("1");
     EXPECT_EQ(board.display().children().size(), 197);
     EXPECT_EQ(depthOf("bk"), 196);
     EXPECT_FALSE(child("wk").visible);
+    EXPECT_EQ(child("dead_bp").alpha, faint);
+    EXPECT_EQ(child(chess_board).width, 320);
+    EXPECT_FALSE(child(bboard_border).visible);
+    draw();
+    EXPECT_FALSE(child(hbox1).visible);
 }
 
 TEST(Display, WithoutThemeZeroNothingIsDrawn) {

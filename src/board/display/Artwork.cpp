@@ -43,6 +43,14 @@ std::vector<DisplayObject> themePictures() {
     return pictures;
 }
 
+// The object keeps its size and its place, and a hidden frame stays hidden.
+void reset(DisplayTree& tree, const DisplayObject& fresh) {
+    DisplayObject& object = tree[fresh.name];
+    object.alpha = fresh.alpha;
+    object.visible = object.visible && fresh.visible;
+    tree.raise(object);
+}
+
 } // namespace
 
 std::string iconOf(Piece sort) {
@@ -81,10 +89,12 @@ void addFixtures(DisplayTree& tree) {
 }
 
 void applyTheme(DisplayTree& tree, std::string_view theme) {
-    if (theme != "0" && !isSkinned(tree))
-        return;
-    for (DisplayObject& object : themePictures())
-        tree.add(std::move(object));
+    for (DisplayObject& fresh : themePictures()) {
+        if (theme == "0")
+            tree.add(std::move(fresh));
+        else if (isSkinned(tree))
+            reset(tree, fresh);
+    }
 }
 
 } // namespace tarvelo

@@ -43,7 +43,7 @@ const std::vector<Piece>& allPieces();
 void addFixtures(DisplayTree& tree);
 
 // Puts a theme's pictures on top, in their first state. Any theme but "0" has no pictures of its
-// own, and resets those that are there.
+// own: it raises those that are there, hides the pieces and boxes, and makes the icons faint.
 void applyTheme(DisplayTree& tree, std::string_view theme);
 
 inline bool isSkinned(const DisplayTree& tree) {

@@ -37,25 +37,32 @@ void showLostCounts(DisplayTree& tree, const PieceCounts& counts) {
     }
 }
 
+// Boxes that are hidden stay so.
+void placeHighlight(DisplayTree& tree, std::optional<Highlight> highlight) {
+    if (highlight) {
+        tree[hbox1].position = tree[highlight->old_square_h.name()].position;
+        tree[hbox2].position = tree[highlight->new_square_h.name()].position;
+    } else {
+        for (std::string_view box : highlightBoxes)
+            tree[box].visible = false;
+    }
+}
+
 } // namespace
 
 void redraw(DisplayTree& tree, const Layout& layout, const Position& position,
-            std::optional<Move> highlight) {
+            std::optional<Highlight> highlight) {
     for (Square square : sq_array)
         tree[square.name()].position = layout.centreOf(square);
-    showHighlight(tree, highlight);
+    placeHighlight(tree, highlight);
     showPieces(tree, position.pos_array);
     raiseHitSquares(tree);
     showLostCounts(tree, position.counts);
 }
 
-void showHighlight(DisplayTree& tree, std::optional<Move> highlight) {
-    for (std::string_view box : highlightBoxes)
-        tree[box].visible = false;
-    if (highlight) {
-        showOnSquare(tree, hbox1, highlight->from);
-        showOnSquare(tree, hbox2, highlight->to);
-    }
+void showHighlight(DisplayTree& tree, std::optional<Highlight> highlight) {
+    tree[hbox1].visible = tree[hbox2].visible = highlight.has_value();
+    placeHighlight(tree, highlight);
 }
 
 void showOnSquare(DisplayTree& tree, std::string_view name, Square square) {
