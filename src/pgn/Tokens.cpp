@@ -131,12 +131,11 @@ std::size_t wordLength(std::string_view text) {
                 break;
             arrived |= isDigit(c) || (c == 'O' && text[0] == 'O');
             ++at;
-        } else if (startsWithBreak(text.substr(at))) {
-            break;
-        } else if (const std::size_t length = arrived ? joinerLength(text.substr(at)) : 1) {
-            at += length;
         } else {
-            break;
+            const std::size_t length = arrived ? joinerLength(text.substr(at)) : 1;
+            if (length == 0 || startsWithBreak(text.substr(at)))
+                break;
+            at += length;
         }
     }
     return at;
